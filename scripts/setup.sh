@@ -7,7 +7,7 @@ packages=(
   wine wine64 locales fonts-liberation2
   # The tests.
   clang-format clang-tidy libgtest-dev libgmock-dev libpng-dev libx11-dev
-  xvfb xauth xdotool openbox
+  xvfb xdotool openbox
 )
 
 say() { printf '==> %s\n' "$*"; }

@@ -195,7 +195,7 @@ class Window {
   void MoveFocus(bool backwards) {
     std::vector<View*> order = tab_order_;
     if (backwards) std::ranges::reverse(order);
-    std::ranges::rotate(order, std::ranges::find(order, focus_) + 1);
+    std::rotate(order.begin(), std::ranges::find(order, focus_) + 1, order.end());
     const auto next = std::ranges::find_if(order, IsWindowEnabled, &View::Handle);
     if (next == order.end()) return;
     NoteFocus(**next);
