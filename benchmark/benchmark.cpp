@@ -24,31 +24,44 @@ class Running {
     AWAIT(Windows().empty());
     const auto launch = Clock::now();
     process_.emplace(UnderWine(program));
-    AWAIT(!Windows().empty());
+    AWAIT(!AskProbe("ask").empty());
     launch_time_ = Clock::now() - launch;
   }
 
   double LaunchMilliseconds() const { return launch_time_.count(); }
-  double ResidentMiB() const { return Status("VmRSS:") / 1024; }
 
-  double WakeUpsPerSecond() const {
+  double ResidentMiB() const {
+    std::ifstream status = Open("status");
+    for (std::string word; status >> word && word != "VmRSS:";) continue;
+    return ReadNumber(status) / 1024;
+  }
+
+  // Processor time for each second in which the user does nothing.
+  double IdleMilliseconds() const {
     constexpr int kSeconds = 10;
     Settle();
-    const double before = Status("voluntary_ctxt_switches:");
+    const double before = ProcessorNanoseconds();
     std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
-    return (Status("voluntary_ctxt_switches:") - before) / kSeconds;
+    return (ProcessorNanoseconds() - before) / 1e6 / kSeconds;
   }
 
   // Lets the first painting end.
   static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
 
  private:
-  double Status(const std::string& name) const {
-    std::ifstream status("/proc/" + std::to_string(process_->Id()) + "/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.starts_with(name)) return std::stod(line.substr(name.size()));
-    }
-    throw std::runtime_error("the program has ended");
+  std::ifstream Open(const std::string& name) const {
+    return std::ifstream("/proc/" + std::to_string(process_->Id()) + "/" + name);
+  }
+
+  static double ReadNumber(std::istream& file) {
+    double number = 0;
+    if (!(file >> number)) throw std::runtime_error("the program has ended");
+    return number;
+  }
+
+  double ProcessorNanoseconds() const {
+    std::ifstream times = Open("schedstat");
+    return ReadNumber(times);
   }
 
   std::optional<Process> process_;
@@ -112,9 +125,9 @@ void MeasureLongUse() {
   std::printf("%-38s %7.2f   of it after the tenth %.2f\n", "growth over 1,000 tests, MiB",
               quiz.ResidentMiB() - fresh, quiz.ResidentMiB() - warm);
 
-  std::printf("%-38s %7.1f\n", "idle in a test, wake-ups a second", quiz.WakeUpsPerSecond());
+  std::printf("%-38s %7.1f\n", "idle in a test, processor ms/s", quiz.IdleMilliseconds());
   AskProbe("press 15");
-  std::printf("%-38s %7.1f\n", "idle at the mark, wake-ups a second", quiz.WakeUpsPerSecond());
+  std::printf("%-38s %7.1f\n", "idle at the mark, processor ms/s", quiz.IdleMilliseconds());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // an accessibility tool would see them. It reads one request a line and ends each reply with "end".
 //
 //   look     one line for each visible window of the quiz, each followed by its controls
+//   ask      one line for each such window, once it has answered a message
 //   press N  posts N presses of Enter to every such window, so that they all work at once
 //   hold     opens the results log and shares it with no one
 //   release  closes it again
@@ -77,6 +78,8 @@ void Look(HWND window) {
   }
 }
 
+void Ask(HWND window) { std::cout << TextOf(window) << '\n'; }
+
 void Press(int times) {
   const std::vector<HWND> windows = QuizWindows();
   for (int i = 0; i < times; ++i) {
@@ -91,6 +94,7 @@ int main() {
   HANDLE held = nullptr;
   for (std::string request; std::getline(std::cin, request);) {
     if (request == "look") std::ranges::for_each(QuizWindows(), Look);
+    if (request == "ask") std::ranges::for_each(QuizWindows(), Ask);
     if (request.starts_with("press ")) Press(std::stoi(request.substr(request.find(' '))));
     if (request == "hold") {
       held = CreateFileW(L"c:\\tpv.text", GENERIC_READ, 0, nullptr, OPEN_ALWAYS, 0, nullptr);
