@@ -17,6 +17,17 @@ namespace {
 constexpr TextView kCannotReadClock = L"Не удалось узнать дату и время";
 constexpr int kLongestDateOrTime = 256;
 
+// Windows finds the end of a file and writes there in one step. Wine takes two, and a line from
+// another copy of the program can be lost in between, so the copies take turns. One that cannot
+// get its turn writes all the same.
+Owned<HANDLE, ReleaseMutex> AwaitTurn() {
+  constexpr DWORD kPatienceMilliseconds = 2000;
+  static const Owned<HANDLE, CloseHandle> mutex(CreateMutexW(nullptr, FALSE, L"Topoved.Append"));
+  const DWORD outcome = WaitForSingleObject(mutex.get(), kPatienceMilliseconds);
+  const bool granted = outcome == WAIT_OBJECT_0 || outcome == WAIT_ABANDONED;
+  return Owned<HANDLE, ReleaseMutex>(granted ? mutex.get() : nullptr);
+}
+
 class SystemFile final : public File {
  public:
   SystemFile(HANDLE handle, const Text& path)
@@ -25,6 +36,7 @@ class SystemFile final : public File {
   void Write(std::string_view bytes) override {
     const auto size = static_cast<DWORD>(bytes.size());
     DWORD written = 0;
+    const auto turn = AwaitTurn();
     Check(WriteFile(handle_.get(), bytes.data(), size, &written, nullptr), cannot_write_);
     if (written != size) Fail(cannot_write_, ERROR_WRITE_FAULT);
   }
