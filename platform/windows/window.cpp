@@ -133,7 +133,8 @@ class Window {
         Stop();
         return 0;
       case WM_SETFOCUS:
-        SetFocus(focus_->Handle());
+      case WM_SIZE:  // a minimized window is activated before its controls can take the focus
+        if (focus_ && GetActiveWindow() == frame_.get()) SetFocus(focus_->Handle());
         return 0;
       case WM_CTLCOLORSTATIC:
         return SetColours(AsPointer<HDC>(wparam), AsPointer<HWND>(lparam));

@@ -32,11 +32,6 @@ std::string Setting(const char* name) {
   return value;
 }
 
-void Xdotool(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "xdotool");
-  Require(Process(arguments).ExitStatus() == 0, "xdotool failed");
-}
-
 // One probe serves the whole run, since starting a Windows program is slow.
 class Probe {
  public:
@@ -130,6 +125,11 @@ std::vector<Window> Windows() {
     }
   }
   return windows;
+}
+
+void Xdotool(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "xdotool");
+  Require(Process(arguments).ExitStatus() == 0, "xdotool failed");
 }
 
 void Press(const std::string& key) { Xdotool({"key", key}); }

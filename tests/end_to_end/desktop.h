@@ -62,6 +62,7 @@ std::vector<Window> Windows();
 // Sends a request to probe.cpp and returns the lines of its reply.
 std::vector<std::string> AskProbe(const std::string& request);
 
+void Xdotool(std::vector<std::string> arguments);
 void Press(const std::string& key);
 void Click(int x, int y);
 platform::Bitmap Capture(const Box& area);

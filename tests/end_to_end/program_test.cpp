@@ -289,6 +289,11 @@ TEST_F(Program, KeepsTheFocusWhereTheUserPutIt) {
     AWAIT(Windows().size() == 2 && !Quiz().focused);
   }
   AWAIT(Windows().size() == 1 && Quiz().focused && Get(kList).focused);
+
+  Xdotool({"getactivewindow", "windowminimize", "--sync"});
+  AWAIT(!Get(kList).focused && Quiz().box.left < 0);
+  Press("alt+Tab");
+  AWAIT(Get(kList).focused);
   EXPECT_EQ(Get(kLeft).text, "15");
 }
 
