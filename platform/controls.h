@@ -121,11 +121,11 @@ using Control = std::variant<Label*, Button*, ListBox*, Shape*, Image*>;
 
 struct Form {
   Text caption;
-  Box client_area;                // on the screen
-  std::vector<Control> controls;  // front to back
-  IntervalTimer* timer = nullptr;
-  Event Load;          // runs once, before the window is shown
-  bool ended = false;  // a handler sets it to end the program
+  Box client_area;                 // on the screen
+  std::vector<Control> controls;   // front to back
+  IntervalTimer* timer = nullptr;  // every form must set it
+  Event Load;                      // runs once, before the window is shown
+  bool ended = false;              // a handler sets it to end the program
 };
 
 }  // namespace platform

@@ -38,8 +38,6 @@ class Variant {
   Variant(Integer value) : value_(value) {}
   explicit Variant(float value) : value_(value) {}
 
-  bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
-
   // The nearest whole number, a half going to the even neighbour. Empty counts as 0.
   std::int32_t Value() const {
     if (const auto* integer = std::get_if<Integer>(&value_)) return integer->Value();

@@ -234,7 +234,7 @@ TEST_P(LogFailure, AtAnAnswerLeavesItsLampLitAndItsQuestionOnShow) {
   EXPECT_EQ(Lamps(), "-..............");
   EXPECT_EQ(Counters(), L"Осталось вопросов:15 +0 -1");
   EXPECT_EQ(state.QuestionNumber.Value(), 1);
-  EXPECT_EQ(state.WrongCount.IsEmpty(), GetParam() == Step::kOpen);
+  EXPECT_EQ(state.WrongCount.Value(), GetParam() == Step::kOpen ? 0 : 1);
 }
 
 TEST_P(LogFailure, AtTheResultLeavesTheMarkOnShow) {

@@ -32,6 +32,7 @@ LRESULT CALLBACK PaintOffScreen(HWND window, UINT message, WPARAM wparam, LPARAM
   const Owned<HBITMAP, DeleteObject> sheet(CreateCompatibleBitmap(screen, area.right, area.bottom));
   const Owned<HDC, DeleteDC> buffer(CreateCompatibleDC(screen));
   SelectObject(buffer.get(), sheet.get());
+  FillRect(buffer.get(), &area, GetSysColorBrush(COLOR_BTNFACE));
   DefSubclassProc(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.get()), PRF_CLIENT);
   BitBlt(screen, 0, 0, area.right, area.bottom, buffer.get(), 0, 0, SRCCOPY);
   EndPaint(window, &paint);

@@ -49,8 +49,10 @@ class Window {
  public:
   explicit Window(Form& form) : form_(form) {}
   ~Window() {
-    // Windows still sends messages while the members are being destroyed.
-    if (frame_) SetWindowLongPtrW(frame_.get(), GWLP_USERDATA, 0);
+    if (!frame_) return;
+    // While the members are being destroyed, no message must reach them and no one see them go.
+    SetWindowLongPtrW(frame_.get(), GWLP_USERDATA, 0);
+    ShowWindow(frame_.get(), SW_HIDE);
   }
 
   int Run() {

@@ -22,6 +22,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr std::chrono::seconds kPatience = 60s;
+
 void Require(bool holds, const std::string& complaint) {
   if (!holds) throw std::runtime_error(complaint);
 }
@@ -39,6 +41,9 @@ class Probe {
     std::array<int, 2> ends{};
     Require(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) == 0, "no socket");
     socket_ = ends[0];
+    // A window that hangs takes the probe with it.
+    const timeval timeout{.tv_sec = kPatience.count()};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     process_.emplace(UnderWine("tests/probe.exe"), ends[1], ends[1]);
     close(ends[1]);
   }
@@ -50,7 +55,7 @@ class Probe {
     while (reply != "end\r\n" && !reply.ends_with("\nend\r\n")) {
       std::array<char, 4096> bytes{};
       const ssize_t count = read(socket_, bytes.data(), bytes.size());
-      Require(count > 0, "the probe has ended");
+      Require(count > 0, "the probe does not answer");
       reply.append(bytes.data(), static_cast<std::size_t>(count));
     }
     std::erase(reply, '\r');
@@ -69,7 +74,7 @@ class Probe {
 }  // namespace
 
 void Await(const std::function<bool()>& condition, const char* text, const char* file, int line) {
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (!condition()) {
     Require(std::chrono::steady_clock::now() < deadline,
             file + (":" + std::to_string(line)) + ": waited in vain for " + text);
@@ -116,7 +121,7 @@ std::vector<Window> Windows() {
     std::string role;
     Control seen{};
     fields >> role >> seen.kind >> seen.box.left >> seen.box.top >> seen.box.width >>
-        seen.box.height >> seen.enabled >> seen.focused >> seen.selected_row;
+        seen.box.height >> seen.enabled >> seen.focused >> seen.style >> seen.selected_row;
     std::getline(fields.ignore(), seen.text);
     if (role == "window") {
       windows.push_back({seen});

@@ -48,6 +48,7 @@ struct Control {
   Box box;           // within the client area
   bool enabled;
   bool focused;
+  long style;        // the WS_ flags
   int selected_row;  // of a list, counted from the top row in view
   std::string text;  // the caption, or the selected item of a list
 };

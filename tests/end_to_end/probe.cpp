@@ -60,7 +60,8 @@ void Describe(const char* role, HWND window, const RECT& box, bool focused) {
                               : 0;
   std::cout << role << ' ' << ClassOf(window) << ' ' << box.left << ' ' << box.top << ' '
             << box.right - box.left << ' ' << box.bottom - box.top << ' ' << IsWindowEnabled(window)
-            << ' ' << focused << ' ' << row << ' ' << TextOf(window) << '\n';
+            << ' ' << focused << ' ' << GetWindowLongW(window, GWL_STYLE) << ' ' << row << ' '
+            << TextOf(window) << '\n';
 }
 
 void Look(HWND window) {

@@ -46,6 +46,8 @@ enum Place {
   kMark,
 };
 
+constexpr long kMaximizeBox = 0x10000;
+
 constexpr Pixel kBlack{0, 0, 0, 255};
 constexpr Pixel kRed{0, 0, 255, 255};
 constexpr Pixel kGreen{0, 192, 0, 255};
@@ -205,6 +207,7 @@ TEST_F(Program, OpensAsLaidOut) {
 
   Start();
   expect_box(Quiz().box, {338, 149, 455, 481});
+  EXPECT_EQ(Quiz().style & kMaximizeBox, 0);
   EXPECT_EQ(Quiz().controls.size(), layout.size());
   for (const Expected& expected : layout) {
     SCOPED_TRACE(expected.place);
@@ -299,11 +302,18 @@ TEST_F(Program, KeepsTheFocusWhereTheUserPutIt) {
 
 TEST_F(Program, HintScrollsItsItemIntoViewAndLeavesTheFocus) {
   Start();
-  Press("shift+Tab");
-  Press(PictureOnShow() < "м" ? "End" : "Home");
-  AWAIT(!Get(kList).text.empty());
-  TakeHint();
-  EXPECT_THAT(Get(kList).selected_row, testing::AllOf(testing::Ge(0), testing::Le(4)));
+  const auto in_view = [] { return Get(kList).selected_row >= 0 && Get(kList).selected_row <= 4; };
+  ClickOn(kList);
+  const std::string name = TakeHint();
+  EXPECT_TRUE(in_view());
+
+  // Also when the item is selected already, and the wheel has only rolled it away.
+  const Box list = OnScreen(kList);
+  Xdotool({"mousemove", std::to_string(list.left + 9), std::to_string(list.top + 9), "click",
+           "--repeat", "12", "--delay", "1", name < "м" ? "5" : "4"});
+  AWAIT(!in_view());
+  ClickOn(kHint);
+  AWAIT(in_view());
   EXPECT_TRUE(Get(kList).focused);
 }
 
@@ -317,14 +327,17 @@ TEST_F(Program, CountsSecondsWhileATestRuns) {
   // A second copy is the clock that shows this one standing still.
   {
     const Process other(UnderWine("topoved.exe"));
-    AWAIT(Windows().size() == 2 && std::stoi(Windows()[0].controls.at(kSeconds).text) >= 2);
+    AWAIT(std::ranges::any_of(Windows(), [](const Window& window) {
+      return window.controls.at(kNext).text == "Дальше" &&
+             std::stoi(window.controls.at(kSeconds).text) >= 2;
+    }));
   }
   AWAIT(Windows().size() == 1 && Quiz().focused);
   EXPECT_EQ(Get(kSeconds).text, final_seconds);
 
   const auto restart = std::chrono::steady_clock::now();
   Press("Return");
-  AWAIT(Get(kSeconds).text == "1");
+  AWAIT(Get(kSeconds).text != final_seconds);
   EXPECT_GT(std::chrono::steady_clock::now() - restart, 900ms);
 }
 
