@@ -103,7 +103,7 @@ void MeasureStart() {
 // With nothing selected a test and its restart take 16 presses and write 17 lines. One test at a
 // time, so that the window is painted in between.
 void Play(int tests) {
-  const auto log = DriveC() / "tpv.text";
+  const auto log = LogPath();
   const auto lines = [&log] {
     std::ifstream file(log);
     return std::count(std::istreambuf_iterator<char>(file), {}, '\n');

@@ -39,6 +39,6 @@ install_missing_packages() {
 # build PRESET [OPTION...]
 build() {
   say "Building in build/$1"
-  cmake --preset "$1" --log-level WARNING >/dev/null
+  cmake --preset "$1" >/dev/null
   cmake --build --preset "$@"
 }

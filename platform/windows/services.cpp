@@ -6,7 +6,6 @@
 
 #include <array>
 #include <random>
-#include <utility>
 
 #include "platform/windows/failure.h"
 #include "platform/windows/handles.h"

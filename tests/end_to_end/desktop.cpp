@@ -162,6 +162,8 @@ int DotsPerInch() { return std::stoi(Setting("DESKTOP_DPI")); }
 
 std::filesystem::path DriveC() { return Setting("WINEPREFIX") + "/drive_c"; }
 
+std::filesystem::path LogPath() { return DriveC() / "tpv.text"; }
+
 std::vector<std::string> UnderWine(const std::string& program) {
   const std::string path = WINDOWS_BUILD "/" + program;
   Require(std::filesystem::exists(path), path + " is missing: build the windows preset first");

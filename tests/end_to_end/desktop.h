@@ -70,6 +70,7 @@ platform::Bitmap Capture(const Box& area);
 
 int DotsPerInch();
 std::filesystem::path DriveC();
+std::filesystem::path LogPath();
 // The command that starts a program of the Windows build.
 std::vector<std::string> UnderWine(const std::string& program);
 

@@ -112,8 +112,6 @@ void PressTimes(const std::string& key, int times) {
   for (int i = 0; i < times; ++i) Press(key);
 }
 
-fs::path LogPath() { return DriveC() / "tpv.text"; }
-
 fs::path VirtualStore() {
   for (const fs::path& user : fs::directory_iterator(DriveC() / "users")) {
     if (user.filename() != "Public") return user / "AppData/Local/VirtualStore";
